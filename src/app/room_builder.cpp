@@ -13,6 +13,7 @@
 #include "lobby/main_menu.h"
 #include "lobby/name_box.h"
 #include "lobby/options.h"
+#include "modes/strategy/interface.h"
 #include "pad/pad_controls.h"
 #include "pad/pad_layout.h"
 #include "pad/pad_piece.h"
@@ -98,6 +99,30 @@ void build_match(World& world, MachineState& state) {
     build_pad(world, game, state.pad);
 }
 
+// The panel lies beside the room, where no zooming brings it into the field's view. It is laid
+// out from the corner of its camera window, so a second, empty one gives the tray around it.
+void build_strategy_room(World& world, MachineState& state) {
+    constexpr std::size_t tray_camera = 1;
+    constexpr std::size_t panel_camera = 2;
+    constexpr Rect field{0, 0, 1280, 960};
+    constexpr Rect field_port{0, 0, screen.width, screen.width * 3 / 4};
+    constexpr Rect tray_port{0, field_port.bottom(), screen.width,
+                             screen.height - field_port.bottom()};
+    constexpr Rect panel{2000, 0, 212, 512};
+    constexpr double panel_zoom = 0.9;
+
+    world.room_size = {field.width, field.height};
+    world.cameras[main_camera].view = Rect::around(field.centre(), {512, 384});
+    world.cameras[main_camera].port = field_port;
+    world.cameras[tray_camera] = {true, tray_port.moved({3000, 0}), tray_port, palette::tray};
+    world.cameras[panel_camera] = {
+        true, panel,
+        Rect::around(tray_port.centre(), {panel.width * panel_zoom, panel.height * panel_zoom}),
+        palette::tray};
+    world.create<StrategyScenery>(panel.corner());
+    world.create<object_strategy_interface>(field.centre(), state.game, panel_camera);
+}
+
 }  // namespace
 
 void build_room(RoomId room, World& world, MachineState& state) {
@@ -105,6 +130,7 @@ void build_room(RoomId room, World& world, MachineState& state) {
     if (room == room_main_menu) build_main_menu(world, state);
     if (room == room_game_lobby) build_lobby(world, state);
     if (room == room_game_room_pell) build_match(world, state);
+    if (room == room_game_room_rts) build_strategy_room(world, state);
     if (room == room_network_main_menu) world.go_to_room(room_game_lobby);
 }
 

@@ -19,4 +19,9 @@ class PadScenery : public Instance {
     void on_draw(DrawList& draw) override;
 };
 
+// The field's grid lines, and at its own position the panel's minimap and empty cells.
+class StrategyScenery : public Instance {
+    void on_draw(DrawList& draw) override;
+};
+
 }  // namespace pellavint

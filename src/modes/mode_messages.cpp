@@ -1,13 +1,18 @@
 #include "modes/mode_messages.h"
 
+#include "modes/strategy/unit_messages.h"
 #include "platform/overloaded.h"
 
 namespace pellavint {
 
-void receive_mode_message(World&, const Game&, ModesState& modes, const Message& message) {
+void receive_mode_message(World& world, const Game& game, ModesState& modes,
+                          const Message& message) {
     UnitTables& units = modes.units;
     SelectionState& selections = modes.selections;
     const Overloaded reactions{
+        [&](const AddUnit& unit) { add_unit(world, game, unit); },
+        [&](const RemoveUnit& unit) { remove_unit(units, unit); },
+        [&](const MoveUnit& unit) { move_unit(units, unit); },
         [&](const CommandArray& commands) { units.commands_array = commands.grid.front(); },
         [&](const SelectionOne& source) {
             selections.recieve_x = source.x;
