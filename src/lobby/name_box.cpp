@@ -31,6 +31,7 @@ void object_name_text_box::on_mouse_over(Mouse event) {
 }
 
 void object_name_text_box::on_key_press(Key key) {
+    if (key == Key::backspace) return;  // it ends the program, which must store the name as it is
     cut_typed_text();
     if (selected && !session_.show_game_keyboard) Text = world().typed_text;
     if (key == Key::enter) selected = false;
