@@ -3,9 +3,9 @@
 
 game_packages=(g++ cmake ninja-build libsdl2-dev libsdl2-ttf-dev libasio-dev libsimpleini-dev
     fonts-roboto-unhinted)
-test_packages=(libgtest-dev libgmock-dev)
+test_packages=(libgtest-dev libgmock-dev python3 xvfb xdotool iproute2)
 bench_packages=(libbenchmark-dev)
-fuzz_packages=(clang libclang-rt-dev)
+fuzz_packages=(clang libclang-rt-dev iproute2)
 lint_packages=(clang-format clang-tidy)
 
 # need PACKAGE...: installs those of the Debian packages that are missing.
