@@ -57,7 +57,9 @@ def launch(game):
 def play_matches(game, count):
     for _ in range(count):
         game.click(s.AUTO)
-        wait_for("a well filled board", lambda: sum(s.scores(game, s.LARGE)) > 120)
+        while sum(s.scores(game, s.LARGE)) < 200:
+            time.sleep(0.2)
+            game.click(s.SKIP)  # in case a seat is stuck
         game.click(s.NEW)
         launch(game)
 
@@ -69,7 +71,7 @@ def pictures_per_second_while_carrying(game):
     mouse = subprocess.Popen([*game.inside, "xdotool", *sweep])
     first_seen = {}
     while mouse.poll() is None:
-        row = game.region(0, 303, WIDTH, 1)[:4 * WIDTH * SCALE]
+        row = game.region(0, 300, WIDTH, 1)[:4 * WIDTH * SCALE]
         first_seen.setdefault(row.find(b"\xff\xff\xff"), time.monotonic())
         time.sleep(0.001)
     game.xdotool("click", 3)

@@ -31,8 +31,8 @@ void object_AI_player::on_step() {
     const Match& match = game_.match;
     if (!game_.session.master || match.turn != AI_player || !match.player_auto[AI_player]) return;
 
-    // A move or a skip that the host has yet to hear may be this very turn's. Moving now would
-    // also put the host's turn in another order than everybody else's.
+    // A move or a skip that the server is relaying may be this very turn's. Moving before the
+    // host has heard it would also put the two in another order here than everywhere else.
     if (match.move_pending || game_.link.turn_changes_under_way > 0) return;
     script_player_auto_place();
 }

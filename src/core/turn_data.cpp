@@ -25,6 +25,28 @@ void take_over_board(Board& board, const Grid& received) {
     });
 }
 
+// Marks only ever rise in this order.
+int strength_of(CellCode mark, Seat seat) {
+    if (mark == covered_by(seat)) return 3;
+    if (mark == illegal_mark(seat)) return 2;
+    return mark == buildable_mark(seat) ? 1 : 0;
+}
+
+// A player's drop can cross the computer's move for the same seat. Then each grid lacks the
+// other's piece, and the seat needs the marks of both.
+void take_over_marks(Board& board, Seat seat, const Grid& received) {
+    Grid& own = board.AI_player_array[seat];
+    bool crossed = false;
+    board.for_each_cell([&](Cell cell) {
+        crossed = crossed || (own[cell] == covered_by(seat) && received[cell] != own[cell]);
+    });
+    board.for_each_cell([&](Cell cell) {
+        const bool kept =
+            crossed && strength_of(own[cell], seat) > strength_of(received[cell], seat);
+        if (!kept) own[cell] = received[cell];
+    });
+}
+
 }  // namespace
 
 void script_reset_arrays(Game& game, Seat player) {
@@ -62,14 +84,15 @@ void apply_turn_data(Game& game, const TurnData& move) {
     take_over_board(board, from_grid_order(board, move.board));
     if (!move.mover.plays()) return;
 
-    board.AI_player_array[move.mover] = from_grid_order(board, move.seat_grid);
+    take_over_marks(board, move.mover, from_grid_order(board, move.seat_grid));
     if (move.mover == game.session.my_client_id) {
         // The host may have played this seat, and then our own marks are out of date.
         board.current_player_array = board.AI_player_array[move.mover];
     }
     game.match.relayed_piece[move.mover].insert(move.piece);
 
-    const bool handed_on_by_computer = game.session.master && game.match.turn == move.mover.next();
+    const bool handed_on_by_computer = game.match.AI_piece[move.mover].contains(move.piece) &&
+                                       game.match.turn == move.mover.next();
     if (!handed_on_by_computer) hand_turn_on(game, move.mover);
 }
 

@@ -7,9 +7,9 @@ namespace pellavint {
 
 // A further one-cell piece, with an id after the set's. It is a reduced pad piece: it has no
 // home, no mini icon and nothing to turn, and the on-screen keyboard does not stop it.
-class object_Place_Single : public Instance {
+class object_Place_SingleN : public Instance {
 public:
-    object_Place_Single(Game& game, PadState& pad, PieceId extra_piece)
+    object_Place_SingleN(Game& game, PadState& pad, PieceId extra_piece)
         : unit_id(extra_piece), game_(game), pad_(pad) {}
 
     std::optional<Rect> hit_area() const override;

@@ -57,6 +57,7 @@ public:
     // Visits the live instances of a class, but none that is created meanwhile.
     template <class T = Instance, class Visit>
     void for_each(Visit visit) const {
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may grow the vector
         for (std::size_t n = 0, end = instances_.size(); n < end; ++n) {
             T* instance = dynamic_cast<T*>(instances_[n].get());
             if (instance && instance->alive()) visit(*instance);

@@ -98,7 +98,7 @@ bool sound(const M& message) {
 
 template <class M>
 void decode_if(std::type_identity<M>, FieldReader& reader, Decoded& decoded) {
-    if (decoded.id != M::id || decoded.id == KEY_CMD) return;
+    if (decoded.id != M::id) return;
     M message;
     decoded.broken = !reader.read_message(message) || !sound(message);
     if (!decoded.broken) decoded.message = std::move(message);
@@ -115,7 +115,8 @@ Decoded decode(Bytes bytes, int SizeOf) {
     ByteReader byte_reader(bytes);
     Decoded decoded{.id = byte_reader.read_s16(), .broken = !byte_reader.ok()};
     FieldReader reader(byte_reader, SizeOf);
-    if (!decoded.broken) decode_any(std::type_identity<Message>(), reader, decoded);
+    if (decoded.broken || decoded.id == KEY_CMD) return decoded;
+    decode_any(std::type_identity<Message>(), reader, decoded);
     return decoded;
 }
 

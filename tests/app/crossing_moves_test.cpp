@@ -94,6 +94,33 @@ TEST_F(CrossingMoves, AMoveThatCrossesASkipErasesNothing) {
     });
 }
 
+TEST_F(CrossingMoves, ADropThatCrossesTheComputersMoveForTheSameSeatLosesNoMarks) {
+    finish(host, Single);
+    link.hold_to_guest = true;
+    press(guest, at::auto_play);
+    const Grid after_the_computer = host.board().AI_player_array[{2}];
+    ASSERT_EQ(host.board().board_array[(Cell{19, 0})], open);
+    play(guest, Move{Single, 0, {19, 0}});
+    link.hold_to_guest = false;
+    expect_everywhere({1}, {1, 6, 10, 10});
+    host.board().for_each_cell([&](Cell cell) {
+        const CellCode mark = after_the_computer[cell];
+        EXPECT_TRUE((mark != 2 && mark != 21) || host.board().AI_player_array[{2}][cell] == mark);
+    });
+}
+
+TEST_F(CrossingMoves, ALateMoveRestartsTheNextTurnsClockOnTheHostToo) {
+    host.match().player_auto[{3}] = false;
+    finish(host, Single);
+    link.hold_to_host = true;
+    finish(guest, I2);
+    press(host, at::skip);
+    table.run(frame_rate);
+    link.hold_to_host = false;
+    expect_everywhere({3}, {1, 2, 0, 0});
+    EXPECT_NEAR(host.match().turn_timer, guest.match().turn_timer, 2);
+}
+
 TEST_F(CrossingMoves, TheLateEchoOfAComputerMoveErasesNothing) {
     press(host, at::skip);
     const Move move{I2, 0, {0, 3}};

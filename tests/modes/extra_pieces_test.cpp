@@ -13,9 +13,9 @@ class ExtraMonomino : public testing::Test {
 protected:
     ExtraMonomino() { table.launch(); }
 
-    Handle<object_Place_Single> make(int id, Point at) {
-        return Handle(host.world().create<object_Place_Single>(at, host.game(), host.state().pad,
-                                                               PieceId{id}));
+    Handle<object_Place_SingleN> make(int id, Point at) {
+        return Handle(host.world().create<object_Place_SingleN>(at, host.game(), host.state().pad,
+                                                                PieceId{id}));
     }
 
     Table table;

@@ -35,6 +35,7 @@ struct Color {
         return {channel(5), channel(3), channel(1)};
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): Clang 14 misreads the defaulted comparison
     friend constexpr auto operator<=>(Color, Color) = default;
 };
 

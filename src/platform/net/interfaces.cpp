@@ -33,7 +33,7 @@ bool can_broadcast(const ifaddrs& entry) {
 // place. Its subnet still has one.
 asio::ip::address_v4 broadcast_address_of(const ifaddrs& entry) {
     const asio::ip::address_v4 own = address_in(*entry.ifa_addr);
-    const asio::ip::address_v4 reported = address_in(*entry.ifa_broadaddr);
+    asio::ip::address_v4 reported = address_in(*entry.ifa_broadaddr);
     if (reported != own && !reported.is_unspecified()) return reported;
     return asio::ip::address_v4(own.to_uint() | ~address_in(*entry.ifa_netmask).to_uint());
 }
