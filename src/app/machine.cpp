@@ -19,6 +19,7 @@ void Machine::run_frame(std::span<const InputEvent> input) {
     if (run_->world.status() != World::Status::restarting) return;
     run_.reset();  // the old sockets close before the new ones open
     run_ = std::make_unique<Run>(platform_, port_);
+    run_->world.run_frame({});  // so that this frame has a picture too
 }
 
 }  // namespace pellavint

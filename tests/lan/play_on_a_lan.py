@@ -21,6 +21,12 @@ def start(machine):
     wait_for("the main menu", lambda: s.in_menu(machine))
 
 
+def end(machine, how):
+    how()
+    wait_for("the program's end", lambda: machine.program.poll() is not None)
+    assert machine.program.returncode == 0
+
+
 def host(machine):
     machine.click(s.HOST)
     wait_for("the lobby", lambda: s.in_lobby(machine))
@@ -106,6 +112,16 @@ def second_match_loses_a_guest(tori, pete, roy):
     expect_board([tori, pete], s.SMALL, [5, 5, 0, 5])
 
 
+def join_a_host_that_is_gone(guest, leaver):
+    start(guest)
+    wait_for("a host in the list", lambda: guest.color(*s.FIRST_HOST) != s.PAPER)
+    end(leaver, lambda: leaver.xdotool("key", "BackSpace"))
+    guest.click(s.FIRST_HOST)
+    wait_for("the error message", lambda: s.shows_message(guest))
+    guest.click(s.MESSAGE_OK)
+    wait_for("the main menu", lambda: s.in_menu(guest))
+
+
 def evening(tori, pete, roy):
     machines = [tori, pete, roy]
     meet(machines)
@@ -119,17 +135,12 @@ def evening(tori, pete, roy):
     tori.program.kill()
     wait_for("the guest's return to the menu", lambda: s.in_menu(pete))
     host(pete)
-
-    start(tori)
+    join_a_host_that_is_gone(tori, pete)
     host(tori)
     wait_for("the stored name and board",
              lambda: (s.name_plate(tori, 1), s.board_preview(tori)) == toris_lobby)
 
-    pete.xdotool("key", "BackSpace")
-    tori.program.terminate()  # which is how closing the window arrives too
-    for machine in tori, pete:
-        wait_for("the program's end", lambda: machine.program.poll() is not None)
-        assert machine.program.returncode == 0
+    end(tori, tori.program.terminate)  # which is how closing the window arrives too
     for machine in machines:
         assert "Ignored" not in machine.log() and "Sanitizer" not in machine.log()
 

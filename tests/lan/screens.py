@@ -9,7 +9,7 @@ NAME_BOX, HOST, FIRST_HOST = (200, 69), (434, 69), (280, 150)
 CHAT_BOX, BOARD_LIST, LAUNCH, LAUNCH_RTS = (340, 50), (250, 130), (253, 520), (253, 590)
 CURRENT_SLOT, AUTO, SKIP, NEW = (253, 692), (228, 836), (289, 836), (472, 836)
 POWER_PLANT, FIELD_CENTRE, BACK_TO_MENU = (170, 630), (240, 190), (323, 597)
-ENTER = (460, 830)
+ENTER, MESSAGE_OK = (460, 830), (253, 460)
 
 Board = collections.namedtuple("Board", "row side cell left top")
 LARGE, SMALL = Board(0, 23, 22, 0, 108), Board(2, 19, 24, 24, 144)
@@ -22,6 +22,10 @@ def letters(word):
 
 def in_menu(machine):
     return machine.color(250, 400) == PAPER and machine.color(380, 69) != NIGHT
+
+
+def shows_message(machine):
+    return machine.color(100, 380) == WHITE and machine.color(250, 600) != PAPER
 
 
 def in_lobby(machine):

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/input_events.h"
 
@@ -122,10 +122,17 @@ void Window::show(const DrawList& list) {
 }
 
 void Window::show_message(const std::string& text) {
-    SDL_Window* window = parts_->window.get();
-    const char* title = SDL_GetWindowTitle(window);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), window) != 0) {
-        log_to_standard_error(text);
+    ModalMessage message(text, parts_->shown.value_or(DrawList()));
+    while (!message.dismissed()) {
+        show(message.picture());
+        SDL_WaitEvent(nullptr);
+        for (const InputEvent& event : take_input()) {
+            message.take(event);
+            if (!std::holds_alternative<WindowClosed>(event)) continue;
+            SDL_Event again{.type = SDL_QUIT};  // that is for the game to act on
+            SDL_PushEvent(&again);
+            return;
+        }
     }
 }
 
