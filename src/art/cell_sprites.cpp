@@ -27,7 +27,7 @@ void paint_background(Picture& picture, Rect box, int frame) {
 }
 
 void paint_outline(Picture& picture, Rect box, int) {
-    picture.outline(box, corner_of(box), 1, palette::muted, 0.14);
+    picture.outline(box, corner_of(box), 1, palette::muted, 0.07);
 }
 
 void paint_single(Picture& picture, Rect box, int) {
