@@ -1,7 +1,6 @@
 #include "lobby/options.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "art/cell_sprites.h"
 #include "core/layouts.h"
@@ -59,7 +58,7 @@ void OptionListBox::on_mouse_anywhere(Mouse event) {
     const Row* row = row_under_pointer();
     if (event == Mouse::left_release && drop_down && row) {
         option_ = row->value;
-        option_selected = true;
+        tell_everybody(lobby_, option_message());  // at once, or a launch could overtake it
     }
     if (event == Mouse::left_release || event == Mouse::right_held) drop_down = false;
 }
@@ -69,10 +68,6 @@ const Row* OptionListBox::row_under_pointer() const {
     const double row = (world().pointer().y - position.y - option_offset) / option_offset;
     if (row <= 0 || row >= static_cast<double>(rows_.size())) return nullptr;
     return &rows_[static_cast<std::size_t>(row)];
-}
-
-void OptionListBox::on_step() {
-    if (std::exchange(option_selected, false)) tell_everybody(lobby_, option_message());
 }
 
 void OptionListBox::on_draw(DrawList& draw) {

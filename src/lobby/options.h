@@ -39,7 +39,6 @@ private:
     void on_alarm(int) override { drop_down = false; }
     void on_mouse_over(Mouse event) override;
     void on_mouse_anywhere(Mouse event) override;
-    void on_step() override;
     void on_room_end() override;
 
     const Row* row_under_pointer() const;
@@ -48,7 +47,6 @@ private:
     int& option_;
     IniKey key_;
     std::span<const Row> rows_;
-    bool option_selected = false;  // a pick waits to be sent
 };
 
 // It also draws a preview of the board.

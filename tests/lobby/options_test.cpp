@@ -50,6 +50,18 @@ TEST(Options, StoredOnesTakeEffectOnTheHostAndOnALateGuest) {
     }
 }
 
+TEST(Options, APickInTheFrameOfTheLaunchStillComesFirst) {
+    Table table;
+    Player& host = table.host();
+    Player& guest = table.join("Bob");
+    host.press(at::board_list);
+    host.act({ButtonChanged{Button::left, false, at::row_of(at::board_list, 2)},
+              ButtonChanged{Button::left, true, at::launch},
+              ButtonChanged{Button::left, false, at::launch}});
+    table.settle();
+    EXPECT_EQ(guest.board().SizeOf, 18);
+}
+
 TEST(Options, AStoredValueThatIsNotOnOfferGivesTheDefault) {
     Table table;
     EXPECT_THAT(table.host("Ann", "Board=3\nTime=11").texts(),
