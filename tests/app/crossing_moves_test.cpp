@@ -145,6 +145,21 @@ TEST_F(CrossingMoves, AMoveByHandCountsWhileAutoIsOn) {
     expect_everywhere({1}, {2, 3, 5, 7});
 }
 
+TEST_F(CrossingMoves, AutoSwitchedOnRightAfterADropDoesNotPlayThatTurnAgain) {
+    for (Player& player : table.players) {
+        const Move move = find_move(player, I2).value();
+        carry(player, move);
+        const Point cell = centre_of(player.board(), move.anchor);
+        player.act({ButtonChanged{Button::left, true, cell},
+                    ButtonChanged{Button::left, false, cell},
+                    ButtonChanged{Button::left, true, at::auto_play},
+                    ButtonChanged{Button::left, false, at::auto_play}});
+        table.settle();
+        press(player, at::auto_play);
+    }
+    expect_everywhere({1}, {2, 2, 5, 5});
+}
+
 TEST_F(CrossingMoves, NoSecondDropIsTakenBeforeTheTurnIsHandedOn) {
     finish(host, Single);
     link.hold_to_guest = true;
