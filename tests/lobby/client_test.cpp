@@ -83,6 +83,13 @@ TEST_F(Client, ABrokenMessageChangesNothing) {
     EXPECT_EQ(guest.match().turn, Seat{1});
 }
 
+TEST_F(Client, ARoomTakesOnlySoManyReceivedUnits) {
+    constexpr int most = 16 * 201;
+    for (int n = 1; n < most; ++n) guest.world().create<object_other>({}, UnitKind::wall, 1);
+    for (int n = 0; n < 3; ++n) tell(AddUnit{{2}, UnitKind::wall, 0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(instance_count(guest.world(), is_a<object_other>), most);
+}
+
 TEST_F(Client, AWallThatComesBeforeAnyMatchSnapsToSixteen) {
     tell(AddUnit{{2}, UnitKind::wall, 47, -1, 0, 0, 0, 1});
     EXPECT_EQ(guest.find<object_other>()->position, (Point{32, -16}));
