@@ -60,7 +60,8 @@ Owned<SDL_Window> open_window(const char* title) {
                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw no_window();
 
-    // Only an open window knows how much its frame takes.
+    // Only an open window knows how much its frame takes, and it learns that through an event.
+    SDL_PumpEvents();
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
     if (top + left + bottom + right > 0) {
