@@ -25,7 +25,7 @@ private:
         Run(Platform& platform, std::uint16_t port);
 
         MachineState state;
-        World world;  // its instances refer to the state, so it goes first
+        World world;  // its instances refer to the state, so it must be destroyed first
     };
 
     Platform platform_;

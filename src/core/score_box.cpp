@@ -23,6 +23,12 @@ void count_frame(Match& match) {
     if (match.turn_timer < std::numeric_limits<int>::max()) ++match.turn_timer;
 }
 
+void draw_color_cell(DrawList& draw, Seat seat, Point at) {
+    draw.sprite(sprite_black_back, 0, at, {.alpha = 0.5});
+    draw.sprite(sprite_board_cell_outline, 0, at);
+    draw.sprite(sprite_single, 0, at, {.tint = script_get_color(seat.number)});
+}
+
 void draw_panel(DrawList& draw, const Game& game, Point corner, const Sprite& box, Font font) {
     draw.sprite(box, 1, corner, {.alpha = 0.5});
     Point row = corner + Point{0, margin};
@@ -47,12 +53,6 @@ void draw_panel(DrawList& draw, const Game& game, Point corner, const Sprite& bo
 }
 
 }  // namespace
-
-void draw_color_cell(DrawList& draw, Seat seat, Point at) {
-    draw.sprite(sprite_black_back, 0, at, {.alpha = 0.5});
-    draw.sprite(sprite_board_cell_outline, 0, at);
-    draw.sprite(sprite_single, 0, at, {.tint = script_get_color(seat.number)});
-}
 
 void object_score_box::on_step() {
     count_frame(game_.match);

@@ -29,7 +29,4 @@ private:
     Game& game_;
 };
 
-// A seat's colour, as a cell of 16 units.
-void draw_color_cell(DrawList& draw, Seat seat, Point at);
-
 }  // namespace pellavint

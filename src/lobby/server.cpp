@@ -70,6 +70,10 @@ void object_game_server::welcome(const Peer& peer) {
 void object_game_server::launch_match() {
     set_alarm(alarm_announce, 0);  // for good
     in_match_ = true;
+    for (Peer& peer : socketlist) {
+        // Its seat name is still under way, and without a name the computer would take its seat.
+        if (peer.name == empty_seat_name) peer.name = peer.early_name;
+    }
     refresh_name_table();
     send_to_each(seat_names());
     seat_everybody<Launch>();

@@ -20,6 +20,7 @@ public:
         bool own = false;     // the host's own client
         bool seated = false;  // a launch gave it that number
         std::string name{empty_seat_name};
+        std::string early_name{empty_seat_name};  // sent on connecting, a few frames earlier
     };
 
     object_game_server(Game& game, LobbyState& lobby, ModesState& modes)

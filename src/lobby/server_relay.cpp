@@ -47,6 +47,9 @@ void object_game_server::receive(Peer& peer, const NetworkEvent& event) {
     }
 
     const Overloaded handlers{
+        [&](const Greeting& greeting) {
+            peer.early_name = first_bytes(greeting.name, most_name_bytes);
+        },
         [&](const SeatName& seat_name) { take_name(peer, seat_name.name); },
         [&](const AutoStatus& status) { game_.match.player_auto[status.sender] = status.auto_on; },
         // Only of a move that it made itself can the host do without the echo.

@@ -75,6 +75,15 @@ TEST_F(SeatingTest, TheEchoOfAnOlderTableLosesNoName) {
     EXPECT_THAT(names_on(host), ElementsAre("Ann", "Bob", std::string(1024, 'c'), "Empty"));
 }
 
+TEST_F(SeatingTest, ALaunchThatCrossesASeatNameLeavesThatSeatToItsPlayer) {
+    RawPeer newcomer(table.port());
+    newcomer.send(Greeting{"Bob"});
+    table.settle();
+    table.launch();
+    EXPECT_THAT(names_on(host), ElementsAre("Ann", "Bob", "Empty", "Empty"));
+    EXPECT_FALSE(host.match().player_auto[{2}]);
+}
+
 TEST_F(SeatingTest, SomebodyWhoJoinsDuringAMatchChangesNoSeatUntilTheNext) {
     table.launch();
     Player& late = table.add("[Player]\nName=Bob");

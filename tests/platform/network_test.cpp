@@ -4,7 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
-#include "platform/net/framing.h"
+#include "platform/net/connection.h"
 #include "support/raw_peer.h"
 #include "support/waiting.h"
 
@@ -89,6 +89,19 @@ TEST_F(NetworkTest, APeerThatNeverReadsIsClosed) {
     for (int sent = 0; sent < 1000 && host.send(connection, Packet(65536)); ++sent) host.flush();
     EXPECT_FALSE(host.send(connection, Packet{1}));
     EXPECT_TRUE(wait_for(Type::disconnected, 1));
+}
+
+TEST_F(NetworkTest, ABurstOfMoreThanAMegabyteIsForgivenForASecond) {
+    asio::io_context context;
+    asio::ip::tcp::socket socket(context, asio::ip::tcp::v4());
+    socket.set_option(asio::socket_base::send_buffer_size(4096));
+    socket.connect({asio::ip::address_v4::loopback(), port});
+    Connection connection(std::move(socket), SocketId{1}, SocketId::none, {});
+    for (int n = 0; n < 48; ++n) connection.send(Packet(65536));
+    for (int frame = 0; frame < 60; ++frame) connection.flush();
+    EXPECT_FALSE(connection.finished());
+    connection.flush();
+    EXPECT_TRUE(connection.finished());
 }
 
 TEST_F(NetworkTest, AFloodIsRationedAndDoesNotHoldUpOthers) {

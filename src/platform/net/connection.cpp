@@ -5,7 +5,12 @@
 namespace pellavint {
 namespace {
 
+// What many peers send in one frame can pile up for a moment even at one that reads promptly, so
+// it has a second to catch up, as long as the pile stays within a hard limit.
 constexpr std::size_t most_unread = 1 << 20;
+constexpr std::size_t most_unread_for_a_moment = 4 * most_unread;
+constexpr int flushes_to_catch_up = 60;
+
 constexpr std::size_t read_size = 16384;
 
 }  // namespace
@@ -32,7 +37,11 @@ void Connection::flush() {
         sent += socket_.write_some(asio::buffer(outbox_) + sent, error);
     }
     outbox_.erase(outbox_.begin(), outbox_.begin() + static_cast<std::ptrdiff_t>(sent));
-    if ((error && error != asio::error::would_block) || outbox_.size() >= most_unread) close();
+
+    flushes_behind_ = outbox_.size() >= most_unread ? flushes_behind_ + 1 : 0;
+    const bool deaf =
+        flushes_behind_ > flushes_to_catch_up || outbox_.size() >= most_unread_for_a_moment;
+    if (deaf || (error && error != asio::error::would_block)) close();
 }
 
 // Reads only while no whole message waits, so a flood backs up in the sender's own buffers.

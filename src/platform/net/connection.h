@@ -48,6 +48,7 @@ private:
     Ration ration_;
     Unframer inbox_;
     std::vector<std::uint8_t> outbox_;
+    int flushes_behind_ = 0;
 };
 
 }  // namespace pellavint
