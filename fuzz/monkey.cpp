@@ -52,13 +52,9 @@ InputEvent random_event(Random& random, Player& player) {
 
 // Picks up the piece in view, turns it and presses somewhere, as a player would.
 void try_a_move(Random& random, Player& player) {
-    const auto click = [&](Point place) {
-        for (const bool down : {true, false})
-            player.input.emplace_back(ButtonChanged{Button::left, down, place});
-    };
-    click(at::current_slot);
+    player.queue_click(at::current_slot);
     player.input.emplace_back(WheelTurned{random.below(32)});
-    click(random_place(random, player));
+    player.queue_click(random_place(random, player));
 }
 
 void run(long frames, std::uint32_t seed) {

@@ -60,12 +60,8 @@ void StrategyScenery::on_draw(DrawList& draw) {
     draw.rectangle(on_minimap({0, 0, room.width, room.height}), palette::night);
     draw.rectangle(on_minimap(field.view), palette::slate);
 
-    for (int column = 0; column <= buildpadx; ++column) {
-        for (int row = 0; row <= buildpady; ++row) {
-            const Point cell{column * buildCellSize, row * buildCellSize};
-            draw.sprite(sprite_empty_cell, 0, position + build_pad_offset + cell);
-        }
-    }
+    for_each_pad_cell(position + build_pad_offset,
+                      [&](int, int, Point at) { draw.sprite(sprite_empty_cell, 0, at); });
 }
 
 }  // namespace pellavint

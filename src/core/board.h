@@ -9,9 +9,7 @@ namespace pellavint {
 
 // The board with every seat's marks, and where it lies in the room.
 struct Board {
-    bool contains(Cell cell) const {
-        return cell.across >= 0 && cell.across <= SizeOf && cell.down >= 0 && cell.down <= SizeOf;
-    }
+    bool contains(Cell cell) const { return cell.lies_within(SizeOf); }
     bool is_open(Cell cell) const { return contains(cell) && board_array[cell] == open; }
 
     // Grid order: column by column. It is also the order in which a grid is sent.

@@ -12,11 +12,19 @@ struct Cell {
     int across = 0;
     int down = 0;
 
+    // On a square grid whose indexes run from 0 to `last`.
+    constexpr bool lies_within(int last) const {
+        return across >= 0 && across <= last && down >= 0 && down <= last;
+    }
+
     friend constexpr bool operator==(Cell, Cell) = default;
     friend constexpr Cell operator+(Cell a, Cell b) {
         return {a.across + b.across, a.down + b.down};
     }
 };
+
+// The steps to the cells that share a side with a cell: up, down, right, left.
+inline constexpr std::array<Cell, 4> sides{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
 
 // Has room for the largest board. A smaller one uses the top-left of it.
 class Grid {

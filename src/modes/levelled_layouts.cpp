@@ -9,20 +9,13 @@ namespace pellavint {
 namespace {
 
 constexpr int extras_per_level = 4;
+// clang-format off
 constexpr std::array<Cell, 12> extra_cells{{
-    {0, 10},
-    {2, 10},
-    {4, 10},
-    {6, 10},  // above level 0
-    {8, 10},
-    {10, 10},
-    {11, 8},
-    {11, 6},  // above level 1
-    {11, 4},
-    {11, 2},
-    {11, 0},
-    {9, 1},  // above level 2
+    {0, 10}, {2, 10},  {4, 10}, {6, 10},  // above level 0
+    {8, 10}, {10, 10}, {11, 8}, {11, 6},  // above level 1
+    {11, 4}, {11, 2},  {11, 0}, {9, 1},   // above level 2
 }};
+// clang-format on
 
 void put(PieceArray& array, PadCode code, std::initializer_list<Cell> cells) {
     for (const Cell cell : cells) array[cell.across][cell.down] = code;

@@ -7,7 +7,6 @@
 namespace pellavint {
 namespace {
 
-constexpr std::array<Cell, 4> sides{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 constexpr std::array<Cell, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
 
 // Visits the cells of the grid that lie one of `steps` from the piece and are not part of it.

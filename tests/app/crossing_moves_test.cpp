@@ -149,11 +149,8 @@ TEST_F(CrossingMoves, AutoSwitchedOnRightAfterADropDoesNotPlayThatTurnAgain) {
     for (Player& player : table.players) {
         const Move move = find_move(player, I2).value();
         carry(player, move);
-        const Point cell = centre_of(player.board(), move.anchor);
-        player.act({ButtonChanged{Button::left, true, cell},
-                    ButtonChanged{Button::left, false, cell},
-                    ButtonChanged{Button::left, true, at::auto_play},
-                    ButtonChanged{Button::left, false, at::auto_play}});
+        player.queue_click(centre_of(player.board(), move.anchor));
+        player.click(at::auto_play);
         table.settle();
         press(player, at::auto_play);
     }

@@ -65,8 +65,7 @@ TEST(TurnTimer, WithoutATurnTimeItOnlyCounts) {
 }
 
 TEST_F(MatchRoomTest, AnyoneMaySkipButTwoPressesAtOnceEndOneTurn) {
-    host.input = {ButtonChanged{Button::left, true, at::skip},
-                  ButtonChanged{Button::left, false, at::skip}};
+    host.queue_click(at::skip);
     guest.click(at::skip);
     table.settle();
     EXPECT_EQ(host.match().turn, Seat{2});

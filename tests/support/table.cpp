@@ -51,7 +51,12 @@ void Player::act(std::vector<InputEvent> events) {
 }
 
 void Player::click(Point place, Button button) {
-    act({ButtonChanged{button, true, place}, ButtonChanged{button, false, place}});
+    queue_click(place, button);
+    table_.run();
+}
+
+void Player::queue_click(Point place, Button button) {
+    for (const bool down : {true, false}) input.emplace_back(ButtonChanged{button, down, place});
 }
 
 void Player::pick_row(Point list, int row) {

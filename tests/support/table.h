@@ -40,7 +40,8 @@ public:
     void point_at(Point place) { act({PointerMoved{place}}); }
     void press(Point place) { act({ButtonChanged{Button::left, true, place}}); }
     void release(Point place) { act({ButtonChanged{Button::left, false, place}}); }
-    void click(Point place, Button button = Button::left);  // within one frame
+    void click(Point place, Button button = Button::left);        // within one frame
+    void queue_click(Point place, Button button = Button::left);  // and no frame passes yet
     void wheel(int notches) { act({WheelTurned{notches}}); }
     void pick_row(Point list, int row);
     void enter(RoomId room);

@@ -12,7 +12,7 @@ CaptureGrids::CaptureGrids(int last_index)
 int CaptureGrids::move(Cell source, Cell destination,
                        const std::function<bool(int seat, int team)>& spared) {
     int hits = 0;
-    for (const Cell step : {Cell{0, -1}, Cell{0, 1}, Cell{1, 0}, Cell{-1, 0}}) {
+    for (const Cell step : sides) {
         if (!contains(destination + step)) continue;
         const auto [x, y] = destination + step;
         if (board_array[x][y] <= 0 || spared(single_player_array[x][y], team_array[x][y])) continue;

@@ -14,10 +14,7 @@ struct CaptureGrids {
 
     explicit CaptureGrids(int last_index = 5);
 
-    bool contains(Cell cell) const {
-        return cell.across >= 0 && cell.across <= array_size && cell.down >= 0 &&
-               cell.down <= array_size;
-    }
+    bool contains(Cell cell) const { return cell.lies_within(array_size); }
 
     // Hits the occupied neighbours of the destination that are not spared, and then moves the
     // source's content there, over whatever was there. Both lie on the grid. Returns the hits.

@@ -87,12 +87,7 @@ void draw_build_cell(DrawList& draw, const StrategyState& strategy, BuildKind ki
     }
 }
 
-Point corner_of_cell(const StrategyState& strategy, int column, int row) {
-    return strategy.build_origin + Point{column * buildCellSize, row * buildCellSize};
-}
-
-void draw_cell(DrawList& draw, const StrategyState& strategy, int column, int row) {
-    const Point at = corner_of_cell(strategy, column, row);
+void draw_cell(DrawList& draw, const StrategyState& strategy, int column, int row, Point at) {
     // The other two pads have no icons, and one entry each that can be ready.
     const auto draw_if_ready = [&](const PadTable& pad, int entry) {
         if (pad[column][row] == entry && strategy.build_selection == entry &&
@@ -128,9 +123,9 @@ void script_draw_interface(DrawList& draw, StrategyState& strategy, const Camera
     if (strategy.vehicleFactory_waypoint != Point{}) {
         draw.sprite(sprite_waypoint2, 0, strategy.vehicleFactory_waypoint);
     }
-    for (int column = 0; column <= buildpadx; ++column) {
-        for (int row = 0; row <= buildpady; ++row) draw_cell(draw, strategy, column, row);
-    }
+    for_each_pad_cell(strategy.build_origin, [&](int column, int row, Point cell_at) {
+        draw_cell(draw, strategy, column, row, cell_at);
+    });
 }
 
 void draw_panel_highlight(DrawList& draw, const StrategyState& strategy, Point pointer) {
@@ -141,12 +136,10 @@ void draw_panel_highlight(DrawList& draw, const StrategyState& strategy, Point p
     for (int column = 0; column < std::ssize(strategy.statusSet_array); ++column) {
         light(strategy.status_origin + Point{column * status_button_size, 0}, status_button_size);
     }
-    for (int column = 0; column <= buildpadx; ++column) {
-        for (int row = 0; row <= buildpady; ++row) {
-            if (!is_shown(strategy.player, BuildKind{strategy.build_array[column][row]})) continue;
-            light(corner_of_cell(strategy, column, row), buildCellSize);
-        }
-    }
+    for_each_pad_cell(strategy.build_origin, [&](int column, int row, Point at) {
+        const BuildKind kind{strategy.build_array[column][row]};
+        if (is_shown(strategy.player, kind)) light(at, buildCellSize);
+    });
 }
 
 }  // namespace pellavint

@@ -24,6 +24,16 @@ inline constexpr Point build_pad_offset{4, minimapheight + 52};
 // Indexed [column][row]. A number that is no build kind stands for an empty cell.
 using PadTable = std::array<std::array<int, buildpady + 1>, buildpadx + 1>;
 
+// Column by column, with each cell's top left corner for a pad that stands at `origin`.
+template <class Visit>
+void for_each_pad_cell(Point origin, Visit visit) {
+    for (int column = 0; column <= buildpadx; ++column) {
+        for (int row = 0; row <= buildpady; ++row) {
+            visit(column, row, origin + Point{column * buildCellSize, row * buildCellSize});
+        }
+    }
+}
+
 struct VehicleLine {
     BuildKind kind = NothingBuild;
     bool vehicle_building = false;
